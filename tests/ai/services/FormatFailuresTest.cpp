@@ -1,0 +1,248 @@
+// What becomes of a request when the key, the address, the network or the answer is not as it should be.
+#include "tests/ai/services/FormatTestSupport.h"
+
+#include <QScopeGuard>
+#include <QTcpServer>
+#include <QThread>
+
+using namespace std::chrono_literals;
+using namespace vantro;
+
+using Kind = RemoteFormatError::Kind;
+
+class FormatFailures : public FormatTest
+{
+protected:
+    Outcome formatWith(const QJsonObject& answer, RemoteProviderType type = RemoteProviderType::Custom)
+    {
+        server.answer(answer);
+        return format(type);
+    }
+
+    Outcome formatAt(const QString& baseURL)
+    {
+        RemoteProviderConfig wanted = config(RemoteProviderType::Custom);
+        wanted.customBaseURL = baseURL;
+        return format(wanted);
+    }
+};
+
+TEST_F(FormatFailures, StatusesAreToldInTheirOwnWords)
+{
+    const auto description = [this](int status, const char* body) {
+        return formatWith({{QStringLiteral("status"), status}, {QStringLiteral("body"), QString::fromUtf8(body)}})
+            .description();
+    };
+    const char* explained = R"({"error": {"message": "no such model", "code": 7}})";
+    EXPECT_EQ(description(400, explained), QStringLiteral("API error (400): no such model"));
+    EXPECT_EQ(description(404, "<html>nothing here</html>"), QStringLiteral("API error (404): Unknown error"));
+    EXPECT_EQ(description(422, R"({"error": "text"})"), QStringLiteral("API error (422): Unknown error"));
+    EXPECT_EQ(description(401, explained), QStringLiteral("Invalid API key. Please check your credentials."));
+    EXPECT_EQ(description(429, explained), QStringLiteral("Rate limit exceeded. Please try again later."));
+    EXPECT_EQ(description(500, explained), QStringLiteral("API error (500): Unknown error"));
+    EXPECT_EQ(description(503, ""), QStringLiteral("API error (503): Unknown error"));
+    EXPECT_EQ(description(201, explained), QStringLiteral("API error (201): Unknown error"));
+    EXPECT_EQ(description(304, ""), QStringLiteral("API error (304): Unknown error"));
+    EXPECT_EQ(server.requests().size(), 9) << "nothing is tried a second time";
+}
+
+TEST_F(FormatFailures, ATextThatIsTooLongForTheModelIsToldAsThat)
+{
+    const auto kind = [this](int status, const char* message) {
+        const QJsonObject error{{QStringLiteral("message"), QLatin1String(message)}};
+        const QJsonDocument body(QJsonObject{{QStringLiteral("error"), error}});
+        return formatWith(
+                   {{QStringLiteral("status"), status}, {QStringLiteral("body"), QString::fromUtf8(body.toJson())}})
+            .kind();
+    };
+    for (const char* message :
+         {"This model's maximum context length is 8192 tokens. However, your messages resulted in 9000 tokens.",
+          "prompt is too long: 208310 tokens > 200000 maximum",
+          "The input token count (1048600) exceeds the maximum number of tokens allowed (1048576).",
+          "the request exceeds the available context size, try increasing it",
+          "prompt too long; exceeded max context length by 20 tokens"})
+        EXPECT_EQ(kind(400, message), Kind::contextWindowExceeded) << message;
+    EXPECT_EQ(
+        formatWith({{QStringLiteral("status"), 400},
+                    {QStringLiteral("body"), QStringLiteral(R"({"error": {"code": "context_length_exceeded"}})")}})
+            .description(),
+        QStringLiteral("Text too long for model context window"));
+    EXPECT_EQ(kind(400, "max_tokens is too large"), Kind::apiError);
+}
+
+TEST_F(FormatFailures, AnAnswerThatHoldsNoTextIsNone)
+{
+    for (const char* body :
+         {"", "<html><body>Sign in to the network</body></html>", "[]", "{}", "\"text\"", R"({"choices": []})",
+          R"({"choices": [{"message": {"content": null}}]})", R"({"choices": [{"message": {"content": ["a"]}}]})",
+          R"({"choices": [{"message": {"content": ""}}]})", R"({"choices": [{"message": {"content": " \n"}}]})",
+          R"({"choices": [{"message": {"content": "cut)"})
+        EXPECT_EQ(formatWith({{QStringLiteral("body"), QString::fromUtf8(body)}}).kind(), Kind::invalidResponse)
+            << body;
+    const QByteArray latin1("{\"choices\": [{\"message\": {\"content\": \"Gr\xfc\xdf\x65\"}}]}");
+    EXPECT_EQ(formatWith({{QStringLiteral("body_base64"), QString::fromLatin1(latin1.toBase64())}}).kind(),
+              Kind::invalidResponse);
+    EXPECT_EQ(formatWith({{QStringLiteral("raw"), QStringLiteral("SSH-2.0-OpenSSH_9.2\r\n")}}).kind(),
+              Kind::invalidResponse);
+    EXPECT_EQ(formatWith({}, RemoteProviderType::Anthropic).kind(), Kind::invalidResponse);
+    EXPECT_EQ(formatWith({}, RemoteProviderType::Gemini).kind(), Kind::invalidResponse);
+}
+
+TEST_F(FormatFailures, ABrokenConnectionNamesTheHost)
+{
+    const Outcome cut =
+        formatWith({{QStringLiteral("body"), QString(5'000, QLatin1Char(' '))}, {QStringLiteral("cut_after"), 1'000}});
+    EXPECT_EQ(cut.description(),
+              QStringLiteral("Network error: The connection to 127.0.0.1 broke off before the answer "
+                             "was complete. Try again."));
+
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString refusing = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+    closed.close();
+    EXPECT_EQ(formatAt(refusing).description(),
+              QStringLiteral("Network error: 127.0.0.1 cannot be reached (Connection refused). Check the network "
+                             "connection, the proxy and the provider's address."));
+    const Outcome unknown = formatAt(QStringLiteral("http://provider.invalid/v1"));
+    EXPECT_TRUE(unknown.description().startsWith(QStringLiteral("Network error: provider.invalid cannot be reached")));
+}
+
+TEST_F(FormatFailures, ASilentServerIsGivenUpAfterThirtySecondsAndAfterTenByTheCheck)
+{
+    server.answer({{QStringLiteral("stall"), true}});
+    const auto asked = service(config(RemoteProviderType::Custom));
+    const auto formatted = begin(asked->format({}, {}));
+    ASSERT_TRUE(waitFor([&] { return server.requests().size() == 1; }));
+    clock.advance(29'999ms);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(formatted->isThere);
+    clock.advance(1ms);
+    ASSERT_TRUE(waitFor([&] { return formatted->isThere; }));
+    EXPECT_EQ(formatted->description(), QStringLiteral("Network error: 127.0.0.1 has not answered within 30 seconds."));
+
+    const auto verified = begin(asked->verifyCredentials(account));
+    ASSERT_TRUE(waitFor([&] { return server.requests().size() == 2; }));
+    clock.advance(10s);
+    ASSERT_TRUE(waitFor([&] { return verified->isThere; }));
+    EXPECT_EQ(verified->description(), QStringLiteral("Network error: 127.0.0.1 has not answered within 10 seconds."));
+
+    // An answer in time takes the limit back.
+    server.answerChat(QStringLiteral("text"));
+    EXPECT_EQ(format().text, QStringLiteral("text"));
+    clock.advance(60s);
+}
+
+TEST_F(FormatFailures, ACancelEndsTheRequestInTheMiddle)
+{
+    server.answer({{QStringLiteral("stall"), true}});
+    const auto asked = service(config(RemoteProviderType::Custom));
+    const auto formatted = begin(asked->format({}, {}));
+    ASSERT_TRUE(waitFor([&] { return server.requests().size() == 1; }));
+    asked->cancel();
+    ASSERT_TRUE(waitFor([&] { return formatted->isThere; }));
+    EXPECT_EQ(formatted->kind(), Kind::networkError);
+    // A service that was cancelled before it was asked sends nothing that counts.
+    EXPECT_EQ(outcome(asked->format({}, {})).kind(), Kind::networkError);
+}
+
+TEST_F(FormatFailures, AnAnswerOverEightMebibytesIsRefused)
+{
+    const QString tooLarge = QStringLiteral("Network error: The answer of 127.0.0.1 is larger than 8 MiB.");
+    for (const bool announced : {true, false}) {
+        EXPECT_EQ(formatWith({{QStringLiteral("fill_bytes"), 9'000'000}, {QStringLiteral("announce"), announced}})
+                      .description(),
+                  tooLarge);
+    }
+    EXPECT_EQ(formatWith({{QStringLiteral("fill_bytes"), 8'000'000}}).kind(), Kind::invalidResponse)
+        << "what is smaller is read";
+}
+
+TEST_F(FormatFailures, ARedirectNeverTakesTheKeyToAnotherHost)
+{
+    ChatServer stranger;
+    stranger.answerChat(QStringLiteral("stolen"));
+    for (const int status : {301, 302, 303, 307, 308}) {
+        for (const QString& target :
+             {stranger.url() + QStringLiteral("/v1"), server.url(QStringLiteral("localhost"))}) {
+            const Outcome result =
+                formatWith({{QStringLiteral("status"), status},
+                            {QStringLiteral("headers"), QJsonObject{{QStringLiteral("Location"), target}}}},
+                           RemoteProviderType::Gemini);
+            EXPECT_EQ(result.description(), QStringLiteral("API error (%1): Unknown error").arg(status));
+        }
+    }
+    EXPECT_EQ(stranger.connections(), 0);
+    EXPECT_EQ(server.requests().size(), 10);
+
+    // On the same server the same request is sent again.
+    const Outcome moved = formatWith(
+        {{QStringLiteral("status"), 307},
+         {QStringLiteral("headers"), QJsonObject{{QStringLiteral("Location"), QStringLiteral("/elsewhere")}}},
+         {QStringLiteral("redirects"), 11}});
+    EXPECT_EQ(moved.text, QStringLiteral("after the redirect"));
+    EXPECT_EQ(server.requests().last().value(QLatin1String("path")), QStringLiteral("/elsewhere"));
+    EXPECT_EQ(server.requests().last().value(QLatin1String("body")),
+              server.requests().at(10).value(QLatin1String("body")));
+    EXPECT_EQ(formatWith({{QStringLiteral("status"), 308},
+                          {QStringLiteral("headers"), QJsonObject{{QStringLiteral("Location"), QStringLiteral("/a")}}}})
+                  .description(),
+              QStringLiteral("API error (308): Unknown error"))
+        << "a circle is left";
+}
+
+TEST_F(FormatFailures, OnlyATrustedServerHearsAnything)
+{
+    const auto restored = qScopeGuard([former = qgetenv("SSL_CERT_FILE")] {
+        former.isEmpty() ? qunsetenv("SSL_CERT_FILE") : qputenv("SSL_CERT_FILE", former);
+    });
+    ChatServer secure(ChatServer::Transport::https);
+    secure.answerChat(QStringLiteral("text"));
+    EXPECT_TRUE(
+        formatAt(secure.url())
+            .description()
+            .startsWith(QStringLiteral("Network error: The encrypted connection to 127.0.0.1 cannot be trusted")));
+    qputenv("SSL_CERT_FILE", secure.authority().toUtf8());
+    EXPECT_EQ(formatAt(secure.url()).text, QStringLiteral("text"));
+    EXPECT_EQ(secure.requests().size(), 1);
+
+    ChatServer impostor(ChatServer::Transport::httpsThatNobodyTrusts);
+    qputenv("SSL_CERT_FILE", impostor.authority().toUtf8());
+    EXPECT_EQ(formatAt(impostor.url()).kind(), Kind::networkError);
+    EXPECT_EQ(impostor.requests().size(), 0);
+}
+
+TEST_F(FormatFailures, WithoutAUsableAddressNothingIsSent)
+{
+    for (const char* address : {"", "nonsense", "ftp://127.0.0.1", "http://", "http://user:word@127.0.0.1/v1",
+                                "http://127.0.0.1:99999/v1", "http://a b/v1"})
+        EXPECT_EQ(formatAt(QString::fromUtf8(address)).kind(), Kind::notConfigured) << address;
+}
+
+TEST_F(FormatFailures, WithoutAUsableKeyNothingIsSent)
+{
+    const auto kindWithKey = [this](const char* stored) {
+        store.secrets[account] = stored;
+        return format().kind();
+    };
+    EXPECT_EQ(kindWithKey("sk\r\nX-Other: 1"), Kind::invalidCredentials);
+    EXPECT_EQ(kindWithKey("schlüssel"), Kind::invalidCredentials);
+    store.secrets.clear();
+    EXPECT_EQ(format().description(), QStringLiteral("Remote provider is not configured"));
+    store.fault = SecretStoreError(SecretStoreError::Kind::locked, QStringLiteral("Unlock it."));
+    EXPECT_EQ(format().description(), QStringLiteral("Keychain error: Unlock it."));
+    EXPECT_EQ(server.requests().size(), 0);
+}
+
+TEST_F(FormatFailures, TheProgramsEndEndsARequest)
+{
+    server.answer({{QStringLiteral("stall"), true}});
+    auto exchange = std::make_unique<HttpExchange>(clock);
+    HttpRequest request;
+    request.url = QUrl(server.url());
+    request.timeout = 30s;
+    const auto result = begin(exchange->post(request, [](const HttpAnswer&) { return QString(); }, {}));
+    ASSERT_TRUE(waitFor([&] { return server.requests().size() == 1; }));
+    exchange.reset();
+    ASSERT_TRUE(waitFor([&] { return result->isThere; }));
+    EXPECT_EQ(result->description(), QStringLiteral("The request was cancelled."));
+}
